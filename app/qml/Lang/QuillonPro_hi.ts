@@ -699,23 +699,4 @@
         <translation>सभी चुनें</translation>
     </message>
 </context>
-<context>
-    <name>main</name>
-    <message>
-        <source>AutorunDesc</source>
-        <translation>%1 ने कुछ समय से आपके ड्राइवरों की जाँच नहीं की है। कंप्यूटर को सुचारु रूप से चलाने के लिए अभी स्कैन करें।</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>अभी स्कैन करें</translation>
-    </message>
-    <message>
-        <source>SettingsBtn</source>
-        <translation>सेटिंग्स</translation>
-    </message>
-    <message>
-        <source>TransferButton</source>
-        <translation>कल याद दिलाएँ</translation>
-    </message>
-</context>
 </TS>
